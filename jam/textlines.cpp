@@ -1,0 +1,38 @@
+#include "jam/textlines.h"
+
+#include <algorithm>
+#include <new>
+
+namespace orvek::jambase {
+namespace {
+
+// Up to this length a text is read without first asking how much the file holds.
+constexpr std::int32_t kOrdinaryLength = 16384;
+
+}  // namespace
+
+bool TextLines::Load(const platform::ReadOnlyFile& file, std::int32_t offset, std::int32_t length) {
+  ends_.clear();
+  if (length <= 0) return true;
+  if (offset < 0) return false;
+
+  std::int64_t wanted = length;
+  if (length > kOrdinaryLength) wanted = std::clamp<std::int64_t>(file.Size() - offset, 0, length);
+  try {
+    bytes_.resize(static_cast<std::size_t>(wanted));
+    FindLineEnds({bytes_.data(), file.ReadAt(offset, bytes_).value_or(0)});
+  } catch (const std::bad_alloc&) {
+    *this = TextLines();
+  }
+  return !empty();
+}
+
+void TextLines::FindLineEnds(std::string_view text) {
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\r', start), text.size());
+    ends_.push_back(static_cast<std::uint32_t>(end));
+    start = end + 1;
+  }
+}
+
+}  // namespace orvek::jambase
