@@ -1,0 +1,4 @@
+// Dates and times. No routine keeps state or fails: every argument gives a result.
+#pragma once
+
+#include "support/dateutil/unixtime.h"
