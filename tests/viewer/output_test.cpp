@@ -1,0 +1,102 @@
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <thread>
+
+#include "tests/viewer/program.h"
+
+namespace orvek::test {
+namespace {
+
+using namespace std::string_literals;
+using Output = WithBase;
+
+const Arguments kShowText{"base.jhr", "text", "1"};
+const std::string kColourReset = "\x1b[22;23;24;25;27;28;29;37m";
+
+// What "text" shows for a message without subfields whose text is one line.
+std::string Framed(const std::string& line) {
+  return "\n" + std::string(79, '=') +
+         "\nFrom    :                # To      : \nMsg.No  : 1              # Subject : \n" +
+         std::string(79, '-') + "\n " + line + "\n" + std::string(79, '=') + "\n";
+}
+
+TEST_F(Output, APipeGetsEveryByteUnchanged) {
+  std::string text = "\x1b[31m\xC2\x9B";
+  for (int byte = 0; byte < 256; ++byte) {
+    if (byte != '\r') text += static_cast<char>(byte);
+  }
+  BaseImage({{.text = text}}).Save();
+  EXPECT_EQ(Orvek(kShowText), Framed(text));
+}
+
+TEST_F(Output, ATerminalIsShownControlsInsteadOfObeyingThem) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"\x1b]0;title\a \x1b[6n \x1b"
+       "c",
+       "^[]0;title^G ^[[6n ^[c"},
+      {"\0\x01\b\x1f\x7f"s, "^@^A^H^_^?"},
+      {"\t\n\x1b[C\x1b[12C", "\t\n\x1b[C\x1b[12C"},
+      {"\x1b[1;2C \x1b[?1m \x1b[31\rm \x1b", "^[[1;2C ^[[?1m ^[[31\nm ^["},
+      {"\xC2\x80 \xC2\xC2\x9F \xC2\xA0 \x9B\xFF\xC2", "? \xC2? \xC2\xA0 \x9B\xFF\xC2"},
+  };
+  for (const auto& [text, shown] : cases) {
+    BaseImage({{.text = text}}).Save();
+    EXPECT_EQ(OrvekOnTerminal(kShowText), Framed(shown));
+  }
+}
+
+TEST_F(Output, ColourPassesAndIsResetAtTheEnd) {
+  for (const std::string text : {"\x1b[m", "\x1b[1;31;44mred"}) {
+    BaseImage({{.text = text}}).Save();
+    EXPECT_EQ(OrvekOnTerminal(kShowText), Framed(text) + kColourReset);
+  }
+}
+
+TEST_F(Output, FieldsAreFilteredAfterTheyAreCutAndJoined) {
+  BaseImage spoilt({Letter("123456789012\x1b[31m", "cr\r", "\x1b[1m")});
+  Put32(spoilt.jhr, kActiveMsgsAt, 2);
+  spoilt.Save();
+  EXPECT_EQ(OrvekOnTerminal({"base.jhr", "list", "-tlast"}),
+            "00001 123456789012^[[3 cr^M             \x1b[1m" + std::string(36, ' ') + "\n" +
+                Error("Error: Couldn't load Message [00002]") + kColourReset);
+  EXPECT_NE(OrvekOnTerminal({"base.jhr", "header", "1"}).find("To           :cr^M\n"),
+            std::string::npos);
+}
+
+class LargeOutput : public WithBase {
+ protected:
+  LargeOutput() {
+    BaseImage({{.text = text}}).Save();
+    EXPECT_EQ(pipe2(pipe_ends.data(), O_CLOEXEC), 0);
+  }
+
+  std::string text = std::string(300000, 'x');
+  std::array<int, 2> pipe_ends{};
+};
+
+TEST_F(LargeOutput, AFailedWriteEndsQuietlyWithStatusZero) {
+  close(pipe_ends[0]);
+  OrvekInto(pipe_ends[1], kShowText);
+  OrvekInto(open("/dev/full", O_WRONLY), kShowText);
+
+  const FileSizeLimit limit(1000);
+  OrvekInto(open("out", O_WRONLY | O_CREAT, 0600), kShowText);
+  EXPECT_EQ(ReadFile("out"), Framed(text).substr(0, 1000));
+}
+
+TEST_F(LargeOutput, ASlowReaderOfANonBlockingPipeLosesNothing) {
+  fcntl(pipe_ends[1], F_SETFL, O_NONBLOCK);
+  OrvekInto(pipe_ends[1], kShowText, [this] {
+    pollfd readable{.fd = pipe_ends[0], .events = POLLIN, .revents = 0};
+    poll(&readable, 1, -1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(Drain(pipe_ends[0]), Framed(text));
+  });
+}
+
+}  // namespace
+}  // namespace orvek::test
