@@ -25,22 +25,22 @@ class ShortString {
   constexpr ShortString(const Text auto& text) { Append(text); }
 
   // `text` may be a part of this string.
-  constexpr ShortString& operator=(const Text auto& text) {
-    const std::string_view source = text;
-    clear();
-    Append(source);
+  ShortString& operator=(const Text auto& text) {
+    const std::string_view kept = std::string_view(text).substr(0, Capacity);
+    std::char_traits<char>::move(begin(), kept.data(), kept.size());
+    length_ = static_cast<std::uint8_t>(kept.size());
     return *this;
   }
 
   constexpr void Append(std::string_view text) {
     const std::size_t count = std::min(text.size(), Capacity - size());
-    std::char_traits<char>::move(end(), text.data(), count);
+    std::copy_n(text.data(), count, end());
     length_ = static_cast<std::uint8_t>(length_ + count);
   }
 
   constexpr void Append(std::size_t count, char fill) {
     count = std::min(count, Capacity - size());
-    std::char_traits<char>::assign(end(), count, fill);
+    std::fill_n(end(), count, fill);
     length_ = static_cast<std::uint8_t>(length_ + count);
   }
 

@@ -4,3 +4,4 @@
 
 #include "support/strutil/basics.h"
 #include "support/strutil/numbers.h"
+#include "support/strutil/words.h"
