@@ -16,7 +16,8 @@ std::int32_t TimerMinutes();
 std::int32_t TimerSet(std::int32_t hundredths);
 
 // Whether `target` has been reached. A timer knows only the time within the hour, so:
-//  - a target more than 65536 hundredths (about 11 minutes) ahead counts as reached;
+//  - only targets up to 65536 hundredths (about 11 minutes) ahead work. One from there to an hour
+//    ahead counts as reached at once, and a later one may never be;
 //  - a target that has passed can look unreached again once the next hour is near it.
 bool TimerUp(std::int32_t target);
 

@@ -88,7 +88,7 @@ void TFileBuffer::WriteBlock(const void* bytes, std::int32_t size) {
     const std::int32_t tail = (overflow - 1) % BufSize + 1;
     const std::int32_t head = size - tail;
     if (!WriteThrough(BufStart, Buffer.get(), BufPos)) return;
-    if (head > 0 && !WriteThrough(FilePosRaw(), source, head)) return;
+    if (!WriteThrough(FilePosRaw(), source, head)) return;
     SetWindow(FilePosRaw() + head, 0, 0);
     source += head;
     size = tail;
@@ -126,9 +126,18 @@ bool TFileBuffer::FlushIfDirty() {
 
 bool TFileBuffer::WriteThrough(std::int32_t position, const char* bytes, std::int32_t size) {
   InFile.Seek(position);
-  InFile.WriteExactly(bytes, size);
-  if (IoResultPending()) BufDirty = true;
-  return Ready();
+  // In pieces, because the system cuts a very large write short.
+  for (std::int32_t done = 0; done < size && Ready();) {
+    const std::int32_t piece = std::min(size - done, MaxFileBufferSize);
+    const std::int32_t written = InFile.Write(bytes + done, piece);
+    if (written < piece) platform::FailIo(platform::ioWriteFailed);
+    done += written;
+    if (written > 0) file_size_ = std::max(file_size_, position + done);
+  }
+  if (Ready()) return true;
+  BufDirty = true;
+  BufEOF = BufEnd >= file_size_;
+  return false;
 }
 
 void TFileBuffer::Seek(std::int64_t position) {
@@ -151,18 +160,17 @@ bool TFileBuffer::MoveWindow(std::int32_t position) {
 
 // `position` is where InFile stands.
 void TFileBuffer::FillFrom(std::int32_t position) {
-  file_size_ = InFile.Size();
+  file_size_ = WithinReach(InFile.Size());
   const std::int32_t wanted = std::min(BufSize, kLastPosition - position);
   SetWindow(position, InFile.CanRead() ? InFile.Read(Buffer.get(), wanted) : 0, 0);
 }
 
-// Writes lengthen the file only up to BufEnd, so the size from the last fill still settles BufEOF.
 void TFileBuffer::SetWindow(std::int32_t start, std::int32_t valid, std::int32_t cursor) {
   BufStart = start;
   BufRead = valid;
   BufEnd = start + valid;
   BufPos = cursor;
-  BufEOF = BufEnd >= WithinReach(file_size_);
+  BufEOF = BufEnd >= file_size_;
 }
 
 }  // namespace orvek::fileutil

@@ -37,8 +37,8 @@ class TFileBuffer {
   virtual ~TFileBuffer() { CloseStream(); }
 
   // Closes any open file, then opens `path` through IoReset or IoRewrite: an existing file with
-  // the access of `mode`, a new or emptied one for both reading and writing. A write-only stream
-  // reads nothing from its file.
+  // the access of `mode`, a new or emptied one for both reading and writing. If the first fill
+  // fails, the stream is open all the same, with that result pending.
   //
   // After false the object is closed. These are refused before `path` or RecSize is touched: a
   // pending result, such as that of the old file's last flush, which stays pending; a BufSize
@@ -50,8 +50,8 @@ class TFileBuffer {
   // may be lost; collect any earlier one first, or the last flush is not even tried.
   void CloseStream();
 
-  // The byte at the cursor. At the end, or on a failure, it is 0 and the cursor stays: a loop until
-  // Eof must also watch the I/O result.
+  // The byte at the cursor. It is 0 and the cursor stays at the end, on a failure, and on a
+  // write-only stream, which reads nothing from its file. In the last two cases Eof never comes.
   char ReadChar();
 
   // Copies up to `size` bytes, but never more than BufSize in one call.
@@ -106,7 +106,7 @@ class TFileBuffer {
   void FillFrom(std::int32_t position);
   void SetWindow(std::int32_t start, std::int32_t valid, std::int32_t cursor);
 
-  std::int64_t file_size_ = 0;  // as of the last fill
+  std::int32_t file_size_ = 0;  // as of the last fill, and our own writes since
 };
 
 }  // namespace orvek::fileutil

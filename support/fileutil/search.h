@@ -17,6 +17,7 @@ namespace orvek::fileutil {
 bool WildMatch(const ShortString<>& pattern, const ShortString<>& name, bool ignore_case);
 
 // `path` with its file part in the case that it has on disk; unchanged if there is no such entry.
+// It is split by JustPath and JustFile, whose rules for a backslash apply.
 ShortString<> FileFind(const ShortString<>& path);
 
 // The size of a file; 0 if there is none. The file part may hold '*' and '?' in the shell's sense,
@@ -29,7 +30,8 @@ std::int32_t DirFiles(const ShortString<>& directory);
 
 // Erases the files of `directory`, except `exempt` in any case, the hidden ones, and those whose
 // path would be longer than 255 characters. It does nothing unless `directory` ends in '/' or is
-// empty, for the current one. Failures are not reported.
+// empty, for the current one. Failures are not reported; a pending I/O result makes the first
+// erasure one.
 void DirClean(const ShortString<>& directory, const ShortString<>& exempt);
 
 }  // namespace orvek::fileutil

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <random>
 
 #include "tests/support/filetest.h"
@@ -167,6 +169,41 @@ TEST_F(FileBuffer, AFailedFlushStopsTheOperationAndLosesNothing) {
   EXPECT_EQ(ReadFile("file"), "ABCDEFGHIJklm");
 }
 
+TEST_F(FileBuffer, ASpillThatFailsLeavesTheWindowAsItWas) {
+  const FileSizeLimit limit(3);
+  ASSERT_TRUE(Open(fmCreate));
+  Write("0123456789");
+  EXPECT_EQ(TakeIoResult(), 101);
+  EXPECT_EQ(Window(), "0::0");
+  EXPECT_TRUE(stream.BufDirty);
+  EXPECT_FALSE(stream.Eof());
+
+  Write("abcd");
+  Write("e");
+  EXPECT_EQ(TakeIoResult(), 101);
+  EXPECT_EQ(Window(), "0:abcd:4");
+  stream.CloseStream();
+  EXPECT_EQ(TakeIoResult(), 101);
+}
+
+TEST_F(FileBuffer, ASeekThatFailsLeavesTheCursorWhereItWas) {
+  mkfifo("pipe", 0600);
+  ASSERT_TRUE(stream.OpenStream("pipe", 1, fmOpen, fmReadWrite));
+  TakeIoResult();
+  stream.SeekRaw(5);
+  EXPECT_EQ(TakeIoResult(), ESPIPE);
+  EXPECT_EQ(stream.FilePosRaw(), 0);
+}
+
+TEST_F(FileBuffer, ABlockMayBeLargerThanAnyWindow) {
+  std::string block;
+  for (int number = 0; block.size() < 200000; ++number) block += std::to_string(number);
+  ASSERT_TRUE(Open(fmOpenAppend));
+  Write(block);
+  stream.CloseStream();
+  EXPECT_EQ(ReadFile("file"), "ABCDEFGHIJ" + block);
+}
+
 TEST_F(FileBuffer, ALastFlushThatFailsIsReportedAndStillCloses) {
   const std::ptrdiff_t descriptors = OpenDescriptors();
   ASSERT_TRUE(Open(fmOpen, fmReadOnly));
@@ -179,7 +216,7 @@ TEST_F(FileBuffer, ALastFlushThatFailsIsReportedAndStillCloses) {
   Write("x");
   EXPECT_FALSE(Open(fmCreate));
   EXPECT_EQ(TakeIoResult(), 101);
-  EXPECT_FALSE(stream.IsOpened || stream.Buffer);
+  EXPECT_FALSE(stream.IsOpened || stream.Buffer || stream.BufDirty);
   EXPECT_EQ(ReadFile("file"), "ABCDEFGHIJ");
 }
 
@@ -195,7 +232,9 @@ TEST_F(FileBuffer, SizesOutsideTheLimitsAreRefusedAtOpening) {
   fs::resize_file("file", INT32_MAX);
   EXPECT_TRUE(Open(fmOpenAppend));
   fs::resize_file("file", 1U << 31);
-  EXPECT_FALSE(stream.OpenStream("file", 2, fmOpenAppend, fmReadWrite));
+  for (const auto type : {fmOpenAppend, fmOpenCreate, fmOpen}) {
+    EXPECT_FALSE(stream.OpenStream("file", 2, type, fmReadWrite));
+  }
   EXPECT_FALSE(stream.IsOpened);
   EXPECT_EQ(stream.RecSize, 1);
   EXPECT_TRUE(Open(fmCreate));
