@@ -20,16 +20,18 @@ bool TextLines::Load(const platform::ReadOnlyFile& file, std::int32_t offset, st
   if (length > kOrdinaryLength) wanted = std::clamp<std::int64_t>(file.Size() - offset, 0, length);
   try {
     bytes_.resize(static_cast<std::size_t>(wanted));
-    FindLineEnds({bytes_.data(), file.ReadAt(offset, bytes_).value_or(0)});
+    SplitLines(file.ReadAt(offset, bytes_).value_or(0));
   } catch (const std::bad_alloc&) {
     *this = TextLines();
   }
   return !empty();
 }
 
-void TextLines::FindLineEnds(std::string_view text) {
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = std::min(text.find('\r', start), text.size());
+void TextLines::SplitLines(std::size_t size) {
+  const std::string_view text(bytes_.data(), size);
+  for (std::size_t start = 0; start < size;) {
+    const std::size_t end = std::min(text.find('\r', start), size);
+    if (end < size) bytes_[end] = '\n';
     ends_.push_back(static_cast<std::uint32_t>(end));
     start = end + 1;
   }

@@ -27,8 +27,11 @@ class TextLines {
     return {bytes_.data() + start, ends_[index] - start};
   }
 
+  // All the lines with a line feed between each two, for writing them in one piece.
+  std::string_view Joined() const { return {bytes_.data(), empty() ? 0 : ends_.back()}; }
+
  private:
-  void FindLineEnds(std::string_view text);
+  void SplitLines(std::size_t size);
 
   std::vector<char> bytes_;
   std::vector<std::uint32_t> ends_;

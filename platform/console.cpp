@@ -79,7 +79,7 @@ void Console::Put(std::string_view bytes) {
       return;
     }
   }
-  std::ranges::copy(bytes, buffer_.data() + used_);
+  std::copy_n(bytes.data(), bytes.size(), buffer_.data() + used_);
   used_ += bytes.size();
 }
 

@@ -70,9 +70,7 @@ void ShowText() {
         Join("Msg.No  : ", StrPadR(NumberOf(position), 15, ' '), "# Subject : ", Base->Subject));
     out.WriteLine(inner_rule);
     out.Indent();
-    for (std::size_t line = 0; line < Base->MsgText.size(); ++line) {
-      out.WriteLine(Base->MsgText[line]);
-    }
+    if (!Base->MsgText.empty()) out.WriteLine(Base->MsgText.Joined());
     out.WriteLine(outer_rule);
   });
 }

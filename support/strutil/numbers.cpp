@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <string>
 #include <utility>
 
 #include "common/wrap32.h"
@@ -49,11 +50,7 @@ std::int32_t StrToIntDef(const ShortString<>& text, std::int32_t fallback) {
   return ParseNumber(text).value_or(fallback);
 }
 
-ShortString<> Int2Str(std::int32_t number) {
-  std::array<char, sizeof "-2147483648"> digits{};
-  char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
-  return std::string_view(digits.data(), end);
-}
+ShortString<> Int2Str(std::int32_t number) { return std::to_string(number); }
 
 ShortString<> Int2Hex(std::int32_t number, std::uint8_t places) {
   ShortString<> hex = StrRep('0', places);
