@@ -16,13 +16,11 @@ constexpr std::int64_t kIndexEntrySize = sizeof(JamIdxType);
 constexpr std::int64_t kMessageHeaderSize = sizeof(JamMsgHdrType);
 constexpr std::int64_t kSubFieldHeaderSize = sizeof(SubFieldType);
 
-// Nothing unless the whole record can be read.
-template <typename Record>
-std::optional<Record> ReadRecord(const ReadOnlyFile& file, std::int64_t offset,
-                                 Record (*decode)(BytesOf<Record>)) {
-  std::array<char, sizeof(Record)> bytes{};
-  if (file.ReadAt(offset, bytes) != bytes.size()) return std::nullopt;
-  return decode(bytes);
+// Nothing unless the whole entry can be read.
+std::optional<JamIdxType> ReadIndexEntry(const ReadOnlyFile& index, std::int32_t position) {
+  std::array<char, sizeof(JamIdxType)> bytes{};
+  if (index.ReadAt(position * kIndexEntrySize, bytes) != bytes.size()) return std::nullopt;
+  return DecodeIndexEntry(bytes);
 }
 
 // Serves the many small reads of one message header from one block of the file at a time. An
@@ -69,8 +67,10 @@ bool TJamBase::Init() {
     return false;
   }
 
-  Header = ReadRecord(*HeaderFile, 0, DecodeBaseHeader).value_or(JamHdrType{});
-  if (Header.Signature != kSignature) return false;
+  std::array<char, sizeof(JamHdrType)> bytes{};
+  const bool complete = HeaderFile->ReadAt(0, bytes) == bytes.size();
+  Header = DecodeBaseHeader(bytes);
+  if (!complete || Header.Signature != kSignature) return false;
   MsgCount = GetMsgCount();
   return true;
 }
@@ -84,7 +84,7 @@ std::int32_t TJamBase::GetMsgCount() const {
 
 bool TJamBase::LoadMsg(std::int32_t position) {
   if (position < 0 || position >= MsgCount) return false;
-  const auto entry = ReadRecord(*IndexFile, position * kIndexEntrySize, DecodeIndexEntry);
+  const auto entry = ReadIndexEntry(*IndexFile, position);
   if (!entry || entry->HdrLoc < 0) return false;
 
   BlockReader reader(*HeaderFile);
@@ -118,12 +118,14 @@ bool TJamBase::GetMsgText(std::int32_t position) {
 
 bool TJamBase::FirstMsg() { return LoadMsg(0); }
 
-bool TJamBase::LastMsg() { return LoadMsg(Wrap32(std::int64_t{Header.ActiveMsgs} - 1)); }
+bool TJamBase::LastMsg() { return LoadMsg(LastPosition()); }
 
 bool TJamBase::NextMsg() {
-  if (std::int64_t{MsgNo} + 1 < Header.ActiveMsgs) ++MsgNo;
+  if (MsgNo < LastPosition()) ++MsgNo;
   return LoadMsg(MsgNo);
 }
+
+std::int32_t TJamBase::LastPosition() const { return Wrap32(std::int64_t{Header.ActiveMsgs} - 1); }
 
 void TJamBase::ClearSubFields() {
   const auto clear = [](auto&... texts) { (texts.clear(), ...); };

@@ -37,7 +37,7 @@ class TJamBase {
   // nor the deleted bit of a message is tested.
   bool LoadMsg(std::int32_t position);
 
-  // LoadMsg of position 0, and of Header.ActiveMsgs - 1.
+  // LoadMsg of position 0, and of LastPosition.
   bool FirstMsg();
   bool LastMsg();
 
@@ -49,9 +49,12 @@ class TJamBase {
   // into memory, the result is false and MsgText is empty.
   bool GetMsgText(std::int32_t position);
 
-  // Advances MsgNo, even if the load then fails, and loads it. At Header.ActiveMsgs - 1 it stays
+  // Advances MsgNo, even if the load then fails, and loads it. At LastPosition it stays
   // and loads that message again.
   bool NextMsg();
+
+  // Header.ActiveMsgs - 1, which need not be the last entry of the index.
+  std::int32_t LastPosition() const;
 
   bool IsLocal() const { return HasAttribute(JAM_LOCAL); }
   bool IsCrash() const { return HasAttribute(JAM_CRASH); }

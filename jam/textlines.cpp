@@ -19,7 +19,10 @@ bool TextLines::Load(const platform::ReadOnlyFile& file, std::int32_t offset, st
   std::int64_t wanted = length;
   if (length > kOrdinaryLength) wanted = std::clamp<std::int64_t>(file.Size() - offset, 0, length);
   try {
-    bytes_.resize(static_cast<std::size_t>(wanted));
+    const auto size = static_cast<std::size_t>(wanted);
+    // Growing the old buffer would copy it, and might take twice what is needed.
+    if (size > bytes_.capacity()) bytes_ = std::vector<char>();
+    bytes_.resize(size);
     SplitLines(file.ReadAt(offset, bytes_).value_or(0));
   } catch (const std::bad_alloc&) {
     *this = TextLines();

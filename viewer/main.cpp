@@ -27,7 +27,7 @@ void ScanOptions() {
     if (IsCsvSwitch(Param)) CSV = true;
     if (Param.view().starts_with("-F")) MF = PositionOf(Param.Slice(2));
     if (Param.view().starts_with("-T")) MT = PositionOf(Param.Slice(2));
-    if (Param.view().starts_with("-TLAST")) MT = LastPosition();
+    if (Param.view().starts_with("-TLAST")) MT = Base->LastPosition();
   }
 }
 

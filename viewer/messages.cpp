@@ -35,7 +35,7 @@ void SelectRange() {
   if (OnlyCsvSwitchesFrom(4)) {
     const ShortString<> choice = Argument(3);
     if (IsInteger(choice)) MF = MT = PositionOf(choice);
-    if (strutil::Upper(choice) == "LAST") MF = MT = LastPosition();
+    if (strutil::Upper(choice) == "LAST") MF = MT = Base->LastPosition();
   }
   if (MF > MT) ShowHelp();
   RequireActive(MT);

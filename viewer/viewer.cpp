@@ -40,10 +40,8 @@ std::int32_t PositionOf(const ShortString<>& text) {
   return Wrap32(std::int64_t{strutil::Str2Int(text)} - 1);
 }
 
-std::int32_t LastPosition() { return Wrap32(std::int64_t{Base->Header.ActiveMsgs} - 1); }
-
 void RequireActive(std::int32_t position) {
-  if (position <= LastPosition()) return;
+  if (position <= Base->LastPosition()) return;
   ShowError("Error: Message Index provided is bigger than Active Mesgs.");
   ExitProgram();
 }

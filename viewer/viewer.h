@@ -48,10 +48,7 @@ ShortString<> B2S(bool value);
 // The position of the message whose number, from 1, is `text`. No number counts as 0.
 std::int32_t PositionOf(const ShortString<>& text);
 
-// The position of the last message, by the base header's count of active messages.
-std::int32_t LastPosition();
-
-// Ends the program with an error if `position` lies past LastPosition.
+// Ends the program with an error if `position` lies past the count of active messages.
 void RequireActive(std::int32_t position);
 
 }  // namespace orvek::viewer

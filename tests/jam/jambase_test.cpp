@@ -1,5 +1,7 @@
 #include "jam/jambase.h"
 
+#include <fcntl.h>
+
 #include <filesystem>
 
 #include "tests/basebuilder.h"
@@ -39,6 +41,7 @@ class Reader : public InScratchDirectory {
 };
 
 TEST_F(Reader, NothingLoadsWithoutAnOpenBase) {
+  three.Save("");
   EXPECT_FALSE(base.Init());
   EXPECT_EQ(base.GetMsgCount(), 0);
   EXPECT_FALSE(base.GetMsgText(0));
@@ -46,6 +49,23 @@ TEST_F(Reader, NothingLoadsWithoutAnOpenBase) {
   three.jhr[3] = ' ';
   EXPECT_FALSE(Open(three));
   EXPECT_FALSE(base.LoadMsg(0));
+}
+
+TEST_F(Reader, OpensItsFilesForReadingOnly) {
+  ASSERT_TRUE(Open(three));
+  std::vector<int> accesses;
+  for (const auto& link : std::filesystem::directory_iterator("/proc/self/fd")) {
+    if (std::filesystem::read_symlink(link).stem() != "base") continue;
+    accesses.push_back(fcntl(std::stoi(link.path().filename()), F_GETFL) & O_ACCMODE);
+  }
+  EXPECT_EQ(accesses, std::vector<int>(3, O_RDONLY));
+}
+
+TEST_F(Reader, FileNamesAreCutAt255Characters) {
+  const std::string name(253, 'n');
+  WriteFile(name + ".j", three.jhr);
+  base.FileName = name;
+  EXPECT_TRUE(base.Init());
 }
 
 TEST_F(Reader, CountsIndexEntriesFromTheSizeOfTheFile) {
@@ -61,7 +81,7 @@ TEST_F(Reader, CountsIndexEntriesFromTheSizeOfTheFile) {
 TEST_F(Reader, AFailedLoadChangesNoField) {
   for (int more = 0; more < 4; ++more) three.Add(Letter("Dee", "", ""));
   three.SetHdrLoc(2, -1);
-  three.SetHdrLoc(3, -2);
+  three.SetHdrLoc(3, INT32_MIN);
   three.SetHdrLoc(4, std::ssize(three.jhr) - 75);
   three.SetHdrLoc(5, INT32_MAX);
   three.jdx.pop_back();
@@ -211,8 +231,11 @@ TEST_F(Reader, ATextMayReachPastTwoGibibytes) {
 TEST_F(Reader, RunningOutOfMemoryFailsOnlyThatLoad) {
   three.Add({.text = std::string(100000, 'x')});
   three.Add({.text = std::string(50000, '\r')});
+  three.Add({.text = std::string(40000, 'x')});
+  three.Add({.text = std::string(60000, 'x')});
   ASSERT_TRUE(Open(three));
   faults.largest_allocation = 1 << 16;
+  EXPECT_TRUE(base.GetMsgText(5) && base.GetMsgText(6));
   for (const std::int32_t position : {3, 4}) {
     EXPECT_FALSE(base.GetMsgText(position));
     EXPECT_TRUE(base.MsgText.empty());

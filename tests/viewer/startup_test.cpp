@@ -25,6 +25,10 @@ TEST_F(Startup, AnUnknownFunctionOrOptionDoesNothing) {
   EXPECT_EQ(Orvek({"base.jhr", "texts", "1", "/help", "--h", "-helpx"}), "");
 }
 
+TEST_F(Startup, ARangeOptionCountsOnlyAtTheStartOfAnArgument) {
+  EXPECT_EQ(Orvek({"base.jhr", "list", "-csv", "x-f2", "x-t2", "x-tlast"}), "1;Ann;All;One\n");
+}
+
 TEST_F(Startup, AnyFileOfTheBaseNamesIt) {
   fs::create_directory("x.d");
   image.Save("x.d/my.base");
