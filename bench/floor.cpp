@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr std::size_t kLongestHeader = 364;
+// With its subfields, as generate.cpp makes them.
+constexpr std::size_t kLongestHeader = 363;
 
 void Check(ssize_t result) {
   if (result > 0) return;

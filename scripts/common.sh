@@ -31,7 +31,7 @@ configure() {
     native | sanitize) tools=(g++) ;;
     x86) tools=(g++-i686-linux-gnu qemu-user) ;;
     arm) tools=(g++-arm-linux-gnueabihf qemu-user) ;;
-    fuzz) tools=(clang libclang-rt-14-dev) ;;
+    fuzz) tools=(clang libclang-rt-dev llvm) ;; # llvm puts names into stack traces
     *)
       echo "There is no preset '$1'. Try native, sanitize, x86 or arm." >&2
       exit 2
