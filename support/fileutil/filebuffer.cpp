@@ -114,8 +114,9 @@ bool TFileBuffer::Ready() const { return IsOpened && !IoResultPending(); }
 
 // Whether an operation may go on with this size or position.
 bool TFileBuffer::Accepts(std::int64_t value) const {
-  if (IsOpened && (value < 0 || value > kLastPosition))
+  if (IsOpened && (value < 0 || value > kLastPosition)) {
     platform::FailIo(platform::ioInvalidArgument);
+  }
   return Ready();
 }
 
