@@ -84,16 +84,18 @@ void Console::Put(std::string_view bytes) {
 }
 
 void Console::Send(std::string_view bytes) {
-  while (!bytes.empty() && !failed_) {
+  while (!bytes.empty() && !failure_) {
     const ssize_t count = write(fd_, bytes.data(), bytes.size());
     if (count > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(count));
-    } else if (count < 0 && errno == EAGAIN) {
+    } else if (count == 0) {
+      failure_ = std::make_error_code(std::errc::io_error);  // errno has nothing to say
+    } else if (errno == EAGAIN) {
       // Whoever shares the descriptor has made it non-blocking; a slow reader is no failure.
       pollfd writable{.fd = fd_, .events = POLLOUT, .revents = 0};
       poll(&writable, 1, -1);
-    } else {
-      failed_ = count == 0 || errno != EINTR;
+    } else if (errno != EINTR) {
+      failure_.assign(errno, std::generic_category());
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <system_error>
 
 namespace orvek::platform {
 
@@ -35,8 +36,9 @@ class Console {
 
   void Flush();
 
-  // True once a write has failed. Nothing is reported, and all later output is dropped.
-  bool Failed() const { return failed_; }
+  // Why the first failed write failed; no error until then. All later output is dropped, and
+  // reporting it is left to the caller. What is still buffered has not been tried: Flush first.
+  std::error_code Failure() const { return failure_; }
 
  private:
   void PutFiltered(std::string_view line);
@@ -46,12 +48,13 @@ class Console {
   int fd_;
   bool is_terminal_;
   bool colour_changed_ = false;
-  bool failed_ = false;
+  std::error_code failure_;
   std::size_t used_ = 0;
   std::array<char, 65536> buffer_{};
 };
 
-// The console on standard output. It is flushed when the process exits.
+// The console on standard output. It is flushed when the process exits, too late for anyone to
+// learn of a failure.
 Console& StandardOutput();
 
 }  // namespace orvek::platform

@@ -1,6 +1,4 @@
 // Start-up: opens the base, reads the options and hands over to a function.
-#include <cstdlib>
-
 #include "platform/process.h"
 #include "support/fileutil.h"
 #include "support/strutil.h"
@@ -43,12 +41,12 @@ void ScanOptions() {
   if (!InitBase()) {
     ShowError("Could not initialize JAM Base. Aborting...");
     Base.reset();
-    std::exit(EXIT_SUCCESS);
+    EndProcess();
   }
   ScanOptions();
   if (!fileutil::FileExist(named_file)) {
     ShowError("File doesn't exist.");
-    std::exit(EXIT_SUCCESS);
+    EndProcess();
   }
 
   const ShortString<> function = strutil::Upper(Argument(2));

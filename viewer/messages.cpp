@@ -45,7 +45,7 @@ void SelectRange() {
 void WalkRange(auto show) {
   SelectRange();
   const platform::Console& out = platform::StandardOutput();
-  for (std::int32_t position = MF; !out.Failed(); ++position) {
+  for (std::int32_t position = MF; !out.Failure(); ++position) {
     show(position);
     if (position == MT) break;
   }

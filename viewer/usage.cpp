@@ -1,5 +1,4 @@
 #include <array>
-#include <cstdlib>
 
 #include "platform/console.h"
 #include "viewer/viewer.h"
@@ -59,7 +58,7 @@ constexpr auto kUsage = std::to_array<std::string_view>({
 
 void ShowHelp() {
   for (const std::string_view line : kUsage) platform::StandardOutput().WriteLine(line);
-  std::exit(EXIT_SUCCESS);
+  EndProcess();
 }
 
 }  // namespace orvek::viewer

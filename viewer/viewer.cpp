@@ -1,6 +1,8 @@
 #include "viewer/viewer.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <system_error>
 
 #include "common/wrap32.h"
 #include "platform/console.h"
@@ -11,7 +13,17 @@ namespace orvek::viewer {
 void ExitProgram() {
   Base.reset();
   platform::StandardOutput().ResetColour();
-  std::exit(EXIT_SUCCESS);
+  EndProcess();
+}
+
+void EndProcess() {
+  platform::Console& out = platform::StandardOutput();
+  out.Flush();
+  const std::error_code failure = out.Failure();
+  // Whoever closes a pipe has read all that they want.
+  if (!failure || failure == std::errc::broken_pipe) std::exit(EXIT_SUCCESS);
+  std::fprintf(stderr, "orvek: write error: %s\n", failure.message().c_str());
+  std::exit(EXIT_FAILURE);
 }
 
 void ShowError(std::string_view message) {

@@ -1,5 +1,5 @@
 // What the main routine and the three functions of the viewer share. All output, errors too, goes
-// to standard output, and every way out has exit status 0.
+// to standard output, and every way out leads through EndProcess.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +29,10 @@ void ShowList();
 
 // Destroys the base, resets the terminal's colour and ends the process.
 [[noreturn]] void ExitProgram();
+
+// Flushes the output and ends the process with status 0. If a write has failed for any reason but
+// a closed pipe, it says why on standard error and the status is 1.
+[[noreturn]] void EndProcess();
 
 // Writes `message` between two empty lines.
 void ShowError(std::string_view message);

@@ -1,9 +1,11 @@
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "tests/viewer/program.h"
@@ -67,6 +69,23 @@ TEST_F(Output, FieldsAreFilteredAfterTheyAreCutAndJoined) {
             std::string::npos);
 }
 
+int FullDisk() { return open("/dev/full", O_WRONLY); }
+
+int HungUpTerminal() {
+  int screen = -1;
+  int terminal = -1;
+  EXPECT_EQ(openpty(&screen, &terminal, nullptr, nullptr, nullptr), 0);
+  close(screen);
+  return terminal;
+}
+
+int ClosedPipe() {
+  std::array<int, 2> ends{};
+  EXPECT_EQ(pipe(ends.data()), 0);
+  close(ends[0]);
+  return ends[1];
+}
+
 class LargeOutput : public WithBase {
  protected:
   LargeOutput() {
@@ -78,14 +97,43 @@ class LargeOutput : public WithBase {
   std::array<int, 2> pipe_ends{};
 };
 
-TEST_F(LargeOutput, AFailedWriteEndsQuietlyWithStatusZero) {
-  close(pipe_ends[0]);
-  OrvekInto(pipe_ends[1], kShowText);
-  OrvekInto(open("/dev/full", O_WRONLY), kShowText);
+TEST_F(LargeOutput, AFailedWriteIsReportedOnEveryWayOutUnlessAPipeWasClosed) {
+  const std::pair<int (*)(), Ending> failures[] = {
+      {FullDisk, {1, "orvek: write error: No space left on device\n"}},
+      {[] { return kClosed; }, {1, "orvek: write error: Bad file descriptor\n"}},
+      {HungUpTerminal, {1, "orvek: write error: Input/output error\n"}},
+      {ClosedPipe, {0, ""}},
+  };
+  const Arguments ways_out[] = {
+      kShowText,                  // long: fails on the way
+      {"base.jhr", "list", "1"},  // short, like the rest: fails at the last flush
+      {"base.jhr", "list", "9"},  // a function's error
+      {},                         // the usage text
+      {"none.jhr", "header"},     // the failed opening
+      {"base.none", "header"},    // the missing file
+  };
+  for (const auto& [output, expected] : failures) {
+    for (const Arguments& arguments : ways_out) {
+      SCOPED_TRACE(testing::PrintToString(arguments));
+      const Ending ending = RunOrvek(output(), arguments);
+      EXPECT_EQ(ending.status, expected.status);
+      EXPECT_EQ(ending.errors, expected.errors);
+    }
+    OrvekInto(output(), {"base.jhr", "nothing"});  // no output, so no failure
+  }
+}
 
+TEST_F(LargeOutput, WhatFitsUnderAFileSizeLimitStays) {
   const FileSizeLimit limit(1000);
-  OrvekInto(open("out", O_WRONLY | O_CREAT, 0600), kShowText);
+  const Ending ending = RunOrvek(open("out", O_WRONLY | O_CREAT, 0600), kShowText);
+  EXPECT_EQ(ending.status, 1);
+  EXPECT_EQ(ending.errors, "orvek: write error: File too large\n");
   EXPECT_EQ(ReadFile("out"), Framed(text).substr(0, 1000));
+}
+
+TEST_F(LargeOutput, TheStatusTellsOfAFailedWriteWhenStandardErrorCannot) {
+  std::filesystem::create_symlink("/dev/full", "stderr");
+  EXPECT_EQ(RunOrvek(FullDisk(), kShowText).status, 1);
 }
 
 TEST_F(LargeOutput, ASlowReaderOfANonBlockingPipeLosesNothing) {

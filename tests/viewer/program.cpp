@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <filesystem>
 #include <iterator>
 #include <sstream>
+#include <system_error>
 
 namespace orvek::test {
 namespace {
@@ -24,6 +26,12 @@ std::string Capture(int read_end, int write_end, const Arguments& arguments) {
 
 void OrvekInto(int fd, const Arguments& arguments, const std::function<void()>& meanwhile) {
   SCOPED_TRACE(testing::PrintToString(arguments));
+  const Ending ending = RunOrvek(fd, arguments, meanwhile);
+  EXPECT_EQ(ending.status, 0);
+  EXPECT_EQ(ending.errors, "");
+}
+
+Ending RunOrvek(int fd, const Arguments& arguments, const std::function<void()>& meanwhile) {
   std::istringstream emulator(ORVEK_EMULATOR);
   Arguments words(std::istream_iterator<std::string>(emulator), {});
   words.emplace_back(ORVEK_PROGRAM);
@@ -34,20 +42,24 @@ void OrvekInto(int fd, const Arguments& arguments, const std::function<void()>& 
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fd, STDOUT_FILENO);
+  if (fd == kClosed) {
+    posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+  } else {
+    EXPECT_EQ(posix_spawn_file_actions_adddup2(&actions, fd, STDOUT_FILENO), 0);
+  }
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "stderr", O_WRONLY | O_CREAT | O_TRUNC,
                                    0600);
   pid_t child = 0;
   const int error = posix_spawnp(&child, argv.front(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(fd);
-  ASSERT_EQ(error, 0);
+  if (error != 0) throw std::system_error(error, std::generic_category(), argv.front());
 
   meanwhile();
   int status = -1;
   waitpid(child, &status, 0);
-  EXPECT_EQ(status, 0);
-  EXPECT_EQ(ReadFile("stderr"), "");
+  return {.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+          .errors = std::filesystem::is_regular_file("stderr") ? ReadFile("stderr") : ""};
 }
 
 std::string Drain(int fd) {

@@ -1,4 +1,5 @@
-// Runs the real program. Every run is expected to end with status 0 and an empty standard error.
+// Runs the real program. Unless it returns an Ending, a run is expected to end with status 0 and an
+// empty standard error.
 #pragma once
 
 #include <functional>
@@ -18,6 +19,17 @@ std::string OrvekOnTerminal(const Arguments& arguments);
 
 // Runs it with `fd`, which this closes, as its standard output, and calls `meanwhile`.
 void OrvekInto(
+    int fd, const Arguments& arguments, const std::function<void()>& meanwhile = [] {});
+
+struct Ending {
+  int status = -1;     // stays -1 if the program did not exit by itself
+  std::string errors;  // what it wrote to standard error
+};
+
+// As OrvekInto, but says how the run ended; if `fd` is kClosed, it has no standard output at all.
+// Its standard error goes to the file "stderr".
+inline constexpr int kClosed = -2;
+Ending RunOrvek(
     int fd, const Arguments& arguments, const std::function<void()>& meanwhile = [] {});
 
 // Reads `fd` to its end and closes it.
