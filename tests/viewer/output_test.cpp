@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <array>
@@ -134,6 +135,22 @@ TEST_F(LargeOutput, WhatFitsUnderAFileSizeLimitStays) {
 TEST_F(LargeOutput, TheStatusTellsOfAFailedWriteWhenStandardErrorCannot) {
   std::filesystem::create_symlink("/dev/full", "stderr");
   EXPECT_EQ(RunOrvek(FullDisk(), kShowText).status, 1);
+}
+
+TEST_F(LargeOutput, ARangeStopsAtAFailedWrite) {
+  // Only the last message has a text, so the text file is read only by a run that gets that far.
+  BaseImage many(std::vector<Message>(1000));
+  many.Add({.text = "last"});
+  many.Save();
+  const auto reaches_the_end = [](int fd) {
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    inotify_add_watch(watch, "base.jdt", IN_ACCESS);
+    RunOrvek(fd, {"base.jhr", "text", "-tlast"});
+    return !Drain(watch).empty();
+  };
+  EXPECT_TRUE(reaches_the_end(open("/dev/null", O_WRONLY)));
+  EXPECT_FALSE(reaches_the_end(FullDisk()));
+  EXPECT_FALSE(reaches_the_end(ClosedPipe()));
 }
 
 TEST_F(LargeOutput, ASlowReaderOfANonBlockingPipeLosesNothing) {
